@@ -5,9 +5,14 @@
 #include "support/fixtureproxy.h"
 #include "support/fixtureradicale.h"
 #include "sync/davclient.h"
+#include "sync/davxml.h"
 
 #include <QElapsedTimer>
 #include <QSet>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTimer>
 
@@ -37,10 +42,31 @@ std::optional<DavError> errorOf(const std::function<void()>& call) {
 #define EXPECT_DAV_ERROR(call, expectedKind)                                                                 \
     do {                                                                                                     \
         const std::optional<DavError> error = errorOf([&] { call; });                                        \
-        ASSERT_TRUE(error.has_value()) << "no error from " #call;                                            \
+        EXPECT_TRUE(error.has_value()) << "no error from " #call;                                            \
+        if (!error) break;                                                                                   \
         EXPECT_EQ(error->kind(), DavError::expectedKind) << error->message().toStdString();                  \
         EXPECT_FALSE(error->message().isEmpty());                                                            \
     } while (false)
+
+// A certificate that nobody signed, for a test server only.
+const char kSelfSignedCertificate[] = R"(-----BEGIN CERTIFICATE-----
+MIIBjzCCATagAwIBAgIUGSeo06SU88KkhoRrq0/0HhHfNCYwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTEyMzE4MzM1NFoYDzIxMjYxMDMw
+MTgzMzU0WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAATOPmrrcxpkpUsqSG5TsjbGSiCsDDpWHPgDnChZyrweTECucDZsLd/Y
+rM6SCIsJNpeAt+NEbRTcKTrGn2AF2mI0o2QwYjAdBgNVHQ4EFgQUaYvfBywQyJTX
+3TXHDdEQ/B/gY8IwHwYDVR0jBBgwFoAUaYvfBywQyJTX3TXHDdEQ/B/gY8IwDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0cAMEQC
+IA1aBeF/T7N3dCKqmmNf4Y/z9MLvEdopaUFvR/onf1bcAiBWQe4wign6FMQZvctc
+OiMKtZXnBmtBuix8yLynooo1qg==
+-----END CERTIFICATE-----
+)";
+const char kSelfSignedKey[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgx9xsnYC0Fejk3FmD
+IPXd58y96/3MdkFDo1gjz2OUmfWhRANCAATOPmrrcxpkpUsqSG5TsjbGSiCsDDpW
+HPgDnChZyrweTECucDZsLd/YrM6SCIsJNpeAt+NEbRTcKTrGn2AF2mI0
+-----END PRIVATE KEY-----
+)";
 
 class DavClientTest : public fixture::TempDirTest {
   protected:
@@ -179,13 +205,13 @@ TEST_F(DavClientTest, SyncCollectionTellsChangesAndRemovalsSinceItsToken) {
 TEST_F(DavClientTest, MultigetFetchesInBatchesAndLeavesOutWhatIsGone) {
     auto dav = client();
     QStringList hrefs;
+    QList<QPair<QString, QByteArray>> files;
     for (int i = 0; i < 250; ++i) {
         const QString name = QStringLiteral("card %1.vcf").arg(i); // a blank in the name
-        ASSERT_EQ(
-            dav->put(member(name), card(QString::number(i), QStringLiteral("Person %1").arg(i)), {}, nullptr),
-            WriteResult::Done);
+        files.append({name, card(QString::number(i), QStringLiteral("Person %1").arg(i))});
         hrefs << member(name).path(QUrl::FullyEncoded);
     }
+    ASSERT_TRUE(server.storeCards(QStringLiteral("contacts"), files));
     hrefs << QStringLiteral("/alice/contacts/never-there.vcf");
 
     const int before = dav->requestCount();
@@ -222,15 +248,18 @@ TEST_F(DavClientTest, ConnectionsThatFail) {
     EXPECT_DAV_ERROR(client(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)))->discover(), Unreachable);
 
     // An answer cut half-way through, and a request whose answer never comes.
-    const QByteArray many = QByteArray("x").repeated(4000);
-    ASSERT_EQ(client()->put(member("big.vcf"), card("big", QString::fromLatin1(many)), {}, nullptr),
+    // The server compresses its answers: a note that does not shrink keeps this one long.
+    QByteArray noise;
+    for (int i = 0; i < 500; ++i)
+        noise += QByteArray::number(quint32(i) * 2654435761u, 36);
+    ASSERT_EQ(client()->put(member("big.vcf"), card("big", QString::fromLatin1(noise)), {}, nullptr),
               WriteResult::Done);
     fixture::CuttingProxy cutAnswer(QStringLiteral("127.0.0.1"), server.port());
     cutAnswer.cutAfterAnswerBytes(1000);
     const QUrl viaProxy = cutAnswer.url().resolved(QUrl(book.path()));
     EXPECT_DAV_ERROR(client(cutAnswer.url())->multiget(viaProxy, {QStringLiteral("/alice/contacts/big.vcf")}),
                      Unreachable);
-    EXPECT_EQ(cutAnswer.cuts(), 1);
+    EXPECT_EQ(cutAnswer.cuts(), 1) << cutAnswer.requests();
 
     fixture::CuttingProxy cutRequest(QStringLiteral("127.0.0.1"), server.port());
     cutRequest.cutAfterRequests(1);
@@ -269,4 +298,68 @@ TEST(DavClientWaitTest, SilentServerTimesOutAndCancelStopsTheWait) {
     const int sent = cancelled.requestCount();
     EXPECT_DAV_ERROR(cancelled.discover(), Cancelled);
     EXPECT_EQ(cancelled.requestCount(), sent);
+}
+
+TEST(DavClientTlsTest, ACertificateNobodySignedIsRefused) {
+    if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "Qt has no TLS backend here";
+    QSslServer tls;
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificate(QSslCertificate(QByteArray(kSelfSignedCertificate)));
+    config.setPrivateKey(QSslKey(QByteArray(kSelfSignedKey), QSsl::Ec));
+    tls.setSslConfiguration(config);
+    ASSERT_TRUE(tls.listen(QHostAddress::LocalHost, 0));
+
+    DavClient dav(QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(tls.serverPort())),
+                  QStringLiteral("alice"), QStringLiteral("secret"));
+    const std::optional<DavError> error = errorOf([&] { dav.discover(); });
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->kind(), DavError::Tls);
+    EXPECT_TRUE(error->message().contains(QLatin1String("self-signed"))) << error->message().toStdString();
+}
+
+// Servers choose their own prefixes, or none; only the namespaces count.
+TEST(DavXmlTest, ReadsMultistatusByNamespaceWhateverThePrefixes) {
+    const QByteArray body = R"(<?xml version="1.0"?>
+<x:multistatus xmlns:x="DAV:" xmlns:y="urn:ietf:params:xml:ns:carddav" xmlns:z="http://other/">
+ <x:response><x:href>/a/book/</x:href>
+  <x:propstat><x:prop><x:resourcetype><x:collection/><y:addressbook/></x:resourcetype>
+   <x:displayname> Friends &amp; Family </x:displayname>
+   <x:supported-report-set><x:supported-report><x:report><x:sync-collection/></x:report></x:supported-report></x:supported-report-set>
+  </x:prop><x:status>HTTP/1.1 200 OK</x:status></x:propstat>
+  <x:propstat><x:prop><y:addressbook-description/></x:prop><x:status>HTTP/1.1 404 Not Found</x:status></x:propstat>
+ </x:response>
+ <response xmlns="DAV:"><href>/a/book/c%201.vcf</href><propstat><prop><getetag>"e1"</getetag>
+  <address-data xmlns="urn:ietf:params:xml:ns:carddav"><![CDATA[BEGIN:VCARD
+FN:A <b>
+END:VCARD
+]]></address-data><z:getetag>"wrong"</z:getetag></prop><status>HTTP/1.1 200 OK</status></propstat></response>
+ <x:response><x:href>/a/book/gone.vcf</x:href><x:status>HTTP/1.1 404 Not Found</x:status></x:response>
+ <x:sync-token>tok-2</x:sync-token>
+</x:multistatus>)";
+    carddav::davxml::MultiStatus ms;
+    QString error;
+    ASSERT_TRUE(carddav::davxml::readMultiStatus(body, &ms, &error)) << error.toStdString();
+    ASSERT_EQ(ms.responses.size(), 3);
+    EXPECT_EQ(ms.syncToken, QStringLiteral("tok-2"));
+    const auto& book = ms.responses[0];
+    EXPECT_TRUE(book.collection && book.addressBook && book.syncCollection);
+    EXPECT_EQ(book.displayName, QStringLiteral("Friends & Family"));
+    EXPECT_TRUE(book.description.isEmpty());
+    const auto& card = ms.responses[1];
+    EXPECT_EQ(card.href, QStringLiteral("/a/book/c%201.vcf"));
+    EXPECT_EQ(card.etag, QByteArray("\"e1\""));
+    EXPECT_EQ(card.addressData, QByteArray("BEGIN:VCARD\nFN:A <b>\nEND:VCARD\n"));
+    EXPECT_EQ(ms.responses[2].status, 404);
+    EXPECT_FALSE(ms.responses[2].hasEtag);
+
+    // Not a multistatus, or not well-formed: refused with a reason.
+    for (const QByteArray& bad :
+         {QByteArray("<html>busy</html>"), QByteArray("<d:multistatus xmlns:d=\"DAV:\"><d:response>"),
+          QByteArray("<multistatus>no namespace</multistatus>"), QByteArray()}) {
+        EXPECT_FALSE(carddav::davxml::readMultiStatus(bad, &ms, &error)) << bad.constData();
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_EQ(
+        carddav::davxml::readErrorConditions("<D:error xmlns:D=\"DAV:\"><D:valid-sync-token/></D:error>"),
+        QStringList{QStringLiteral("valid-sync-token")});
 }
